@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/bo/sql_dialect.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <stdexcept>
+
+namespace bo {
+
+// A failure of the database. It never leaves the business-object layer: every
+// public operation turns it into a Code and a Message.
+class StorageError : public std::runtime_error {
+public:
+    explicit StorageError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// Rows read out of a statement, with their column names. Rows are always read
+// out completely before another statement runs on the connection.
+struct Rows {
+    QStringList columns;
+    QList<QVariantList> values;
+
+    int size() const { return int(values.size()); }
+    bool isEmpty() const { return values.isEmpty(); }
+    QVariant at(int row, const QString& column) const;
+};
+
+// One connection to the store: an SQLite file (":memory:" for a private
+// in-memory store) or a PostgreSQL database given by URL
+// (postgresql://user:password@host:port/dbname). A connection belongs to the
+// thread that opened it.
+class Database {
+public:
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens (and creates, for a new SQLite file) the store and brings its
+    // schema up to date. Throws StorageError with a readable message.
+    static std::unique_ptr<Database> open(const QString& location);
+    // Opens without touching the schema.
+    static std::unique_ptr<Database> connect(const QString& location);
+
+    // The default store: an SQLite file in the user's data folder.
+    static QString defaultLocation();
+    static bool isPostgresUrl(const QString& location);
+
+    const SqlDialect& dialect() const { return *dialect_; }
+    Engine engine() const { return dialect_->engine(); }
+    const QString& location() const { return location_; }
+    QSqlDatabase connection() const;
+
+    // Every value is bound; none is ever written into the statement text.
+    Rows query(const QString& sql, const QVariantList& values = {}) const;
+    int execute(const QString& sql, const QVariantList& values = {}) const;
+    // Runs an INSERT ... RETURNING id and gives the new id.
+    qint64 insert(const QString& sql, const QVariantList& values = {}) const;
+    QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
+
+    bool inTransaction() const { return transactionDepth_ > 0; }
+
+private:
+    friend class Transaction;
+    Database(QString location, QString connectionName, std::unique_ptr<SqlDialect> dialect);
+
+    QString location_;
+    QString connectionName_;
+    std::unique_ptr<SqlDialect> dialect_;
+    int transactionDepth_ = 0;
+};
+
+// A transaction that is rolled back unless committed. Nested transactions join
+// the outer one: only the outermost commits.
+class Transaction {
+public:
+    enum class Mode { Read, Write };
+    explicit Transaction(Database& db, Mode mode = Mode::Write);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // Serialises, until the transaction ends, every writer that takes the same key.
+    void lock(qint64 key);
+    void commit();
+
+private:
+    Database& db_;
+    bool outermost_ = false;
+    bool done_ = false;
+};
+
+} // namespace bo
