@@ -1,11 +1,9 @@
-#include "app/startup.h"
-#include "platform/shell/main_window.h"
+#include "platform/contract/clock.h"
+#include "platform/contract/date_text.h"
+#include "platform/shell/desktop_start.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTimer>
-
-#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -18,37 +16,32 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Start on a fresh demo database."));
-    const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("Database file or postgresql:// URL."),
+    const QCommandLineOption db(QStringLiteral("db"),
+                                QStringLiteral("Database: an SQLite file or postgresql://user:password@host:port/db."),
                                 QStringLiteral("path-or-url"));
-    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Log in as this user."),
+    const QCommandLineOption user(QStringLiteral("user"),
+                                  QStringLiteral("Log in as this user (no dialog when the user has no password)."),
                                   QStringLiteral("name"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Render the main window into a PNG file and exit."),
                                         QStringLiteral("file"));
-    parser.addOptions({demo, db, user, screenshot});
+    const QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Open the card of this object id at start."),
+                                  QStringLiteral("oid"));
+    const QCommandLineOption today(QStringLiteral("today"), QStringLiteral("Take this date (yyyy.MM.dd) as today."),
+                                   QStringLiteral("date"));
+    parser.addOptions({demo, db, user, screenshot, open, today});
     parser.process(app);
 
-    Startup startup = startModule();
-    shell::MainWindow window;
-    if (startup.tables)
-        window.addModule(*startup.tables);
-    else
-        window.reportModuleError(bundledLibraryName, startup.error);
-
-    if (parser.isSet(screenshot)) {
-        window.show();
-        const QString file = parser.value(screenshot);
-        int code = 0;
-        QTimer::singleShot(300, &window, [&] {
-            if (!window.grab().save(file)) {
-                std::fprintf(stderr, "Cannot write %s\n", qPrintable(file));
-                code = 1;
-            }
-            QApplication::exit(code);
-        });
-        return QApplication::exec();
+    if (parser.isSet(today)) {
+        if (auto date = vx::dates::readDate(parser.value(today)))
+            vx::clock::setFixed(QDateTime(*date, QTime(12, 0)));
     }
 
-    window.show();
-    return QApplication::exec();
+    shell::StartOptions options;
+    options.database = parser.isSet(db) ? parser.value(db) : qEnvironmentVariable("KELMIRA_DB");
+    options.user = parser.value(user);
+    options.demo = parser.isSet(demo);
+    options.screenshot = parser.value(screenshot);
+    options.openId = parser.value(open);
+    return shell::runDesktop(options);
 }

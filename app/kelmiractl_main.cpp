@@ -1,5 +1,6 @@
 // kelmiractl: the administrator's and batch jobs' command line.
 
+#include "app/ctl_store_commands.h"
 #include "app/startup.h"
 #include "platform/contract/library_registry.h"
 
@@ -25,12 +26,18 @@ QTextStream& err()
 
 const char* const commandsHelp =
     "Commands:\n"
-    "  registration        Print what the module registers: layout, nodes with what they\n"
-    "                      show, object types, main icons, icons and security components,\n"
-    "                      one tab-separated item per line, in the order registered.\n"
+    "  registration        Print what the module registers, one tab-separated item per line.\n"
     "  libraries           Print the library registry: name and file, one per line.\n"
     "  register [FILE]     Register a module library (default: the bundled one).\n"
-    "  unregister [NAME]   Remove a library from the registry (default: Kelmira).\n";
+    "  unregister [NAME]   Remove a library from the registry (default: Kelmira).\n"
+    "  init                Create the store or bring its schema up to date; print its version.\n"
+    "  demo                Fill an empty store with the demo fleet (a store with data is refused).\n"
+    "  call NAME PARAM     Run a named call of the business object and print its rows.\n"
+    "  list TYPE PARAM     Print the rows of a list object (e.g. list O4000400 \"'O4000400',''\").\n"
+    "\n"
+    "The store is --db PATH|URL, else $KELMIRA_DB, else the default file. Rows are printed\n"
+    "tab-separated under a header of field names; dates as yyyy.MM.dd, numbers with a\n"
+    "decimal comma.\n";
 
 int printRegistration()
 {
@@ -95,6 +102,10 @@ int main(int argc, char* argv[])
                                      QString::fromLatin1(commandsHelp));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption dbOption(QStringLiteral("db"),
+                                      QStringLiteral("The store: an SQLite file or postgresql://user:password@host:port/dbname."),
+                                      QStringLiteral("location"));
+    parser.addOption(dbOption);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do (see Commands)."));
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("The command's arguments."),
                                  QStringLiteral("[arguments...]"));
@@ -115,6 +126,19 @@ int main(int argc, char* argv[])
         return registerLibrary(argument);
     if (command == QLatin1String("unregister"))
         return unregisterLibrary(argument.isEmpty() ? bundledLibraryName : argument);
+    const QString location = ctl::storeLocation(parser.value(dbOption));
+    if (command == QLatin1String("init"))
+        return ctl::initStore(location, out(), err());
+    if (command == QLatin1String("demo"))
+        return ctl::seedDemoStore(location, out(), err());
+    if ((command == QLatin1String("call") || command == QLatin1String("list")) && args.size() != 3) {
+        err() << "Komandai " << command << " reikia dviejų argumentų.\n\n" << parser.helpText();
+        return 2;
+    }
+    if (command == QLatin1String("call"))
+        return ctl::runCall(location, argument, args.at(2), out(), err());
+    if (command == QLatin1String("list"))
+        return ctl::printList(location, argument, args.at(2), out(), err());
     err() << "Nežinoma komanda: " << command << "\n\n" << parser.helpText();
     return 2;
 }
