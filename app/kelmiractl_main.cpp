@@ -1,5 +1,6 @@
 // kelmiractl: the administrator's and batch jobs' command line.
 
+#include "app/ctl_record_commands.h"
 #include "app/ctl_store_commands.h"
 #include "app/startup.h"
 #include "platform/contract/library_registry.h"
@@ -34,6 +35,12 @@ const char* const commandsHelp =
     "  demo                Fill an empty store with the demo fleet (a store with data is refused).\n"
     "  call NAME PARAM     Run a named call of the business object and print its rows.\n"
     "  list TYPE PARAM     Print the rows of a list object (e.g. list O4000400 \"'O4000400',''\").\n"
+    "  put OID FIELD=VALUE ...\n"
+    "                      Create (bare type id) or change a record; print its OIDR. Dates\n"
+    "                      yyyy.MM.dd [HH:mm], numbers with \".\" or \",\", NULL for a null.\n"
+    "  get OID             Print a record's fields, one FIELD<TAB>VALUE a line.\n"
+    "  user NAME [--password P] [--rights COMPONENT=RRRR ...]\n"
+    "                      Create or change a user; RRRR: open, delete, write, new (1 or 0).\n"
     "\n"
     "The store is --db PATH|URL, else $KELMIRA_DB, else the default file. Rows are printed\n"
     "tab-separated under a header of field names; dates as yyyy.MM.dd, numbers with a\n"
@@ -86,6 +93,23 @@ int unregisterLibrary(const QString& name)
     return 0;
 }
 
+// The rights come after --rights and also as the words that follow the name.
+int putUser(const QString& location, const QStringList& words, const QCommandLineParser& parser,
+            const QCommandLineOption& passwordOption, const QCommandLineOption& rightsOption)
+{
+    QList<ctl::UserRights> rights;
+    for (const QString& text : parser.values(rightsOption) + words.mid(1)) {
+        ctl::UserRights right;
+        if (!ctl::readRights(text, &right)) {
+            err() << "Netinkamos teisės: " << text << " (rašykite KOMPONENTAS=1111)." << Qt::endl;
+            return 1;
+        }
+        rights << right;
+    }
+    const QString password = parser.value(passwordOption);
+    return ctl::putUser(location, words.first(), parser.isSet(passwordOption) ? &password : nullptr, rights, out(), err());
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -106,6 +130,12 @@ int main(int argc, char* argv[])
                                       QStringLiteral("The store: an SQLite file or postgresql://user:password@host:port/dbname."),
                                       QStringLiteral("location"));
     parser.addOption(dbOption);
+    const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("user: the new password (\"\": none)."),
+                                            QStringLiteral("password"));
+    const QCommandLineOption rightsOption(QStringLiteral("rights"),
+                                          QStringLiteral("user: COMPONENT=RRRR (open, delete, write, new); repeat or list several."),
+                                          QStringLiteral("rights"));
+    parser.addOptions({passwordOption, rightsOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do (see Commands)."));
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("The command's arguments."),
                                  QStringLiteral("[arguments...]"));
@@ -139,6 +169,16 @@ int main(int argc, char* argv[])
         return ctl::runCall(location, argument, args.at(2), out(), err());
     if (command == QLatin1String("list"))
         return ctl::printList(location, argument, args.at(2), out(), err());
+    if (command == QLatin1String("put") && args.size() >= 3)
+        return ctl::putRecord(location, argument, args.mid(2), out(), err());
+    if (command == QLatin1String("get") && args.size() == 2)
+        return ctl::getRecord(location, argument, out(), err());
+    if (command == QLatin1String("user") && args.size() >= 2)
+        return putUser(location, args.mid(1), parser, passwordOption, rightsOption);
+    if (command == QLatin1String("put") || command == QLatin1String("get") || command == QLatin1String("user")) {
+        err() << "Komandai " << command << " trūksta argumentų.\n\n" << parser.helpText();
+        return 2;
+    }
     err() << "Nežinoma komanda: " << command << "\n\n" << parser.helpText();
     return 2;
 }
