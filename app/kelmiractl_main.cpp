@@ -10,7 +10,9 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -25,31 +27,6 @@ QTextStream& err()
     static QTextStream stream(stderr);
     return stream;
 }
-
-const char* const commandsHelp =
-    "Commands:\n"
-    "  registration        Print what the module registers, one tab-separated item per line.\n"
-    "  libraries           Print the library registry: name and file, one per line.\n"
-    "  register [FILE]     Register a module library (default: the bundled one).\n"
-    "  unregister [NAME]   Remove a library from the registry (default: Kelmira).\n"
-    "  init                Create the store or bring its schema up to date; print its version.\n"
-    "  demo                Fill an empty store with the demo fleet (a store with data is refused).\n"
-    "  call NAME PARAM     Run a named call of the business object and print its rows.\n"
-    "  list TYPE PARAM     Print the rows of a list object (e.g. list O4000400 \"'O4000400',''\").\n"
-    "  put OID FIELD=VALUE ...\n"
-    "                      Create (bare type id) or change a record; print its OIDR. Dates\n"
-    "                      yyyy.MM.dd [HH:mm], numbers with \".\" or \",\", NULL for a null.\n"
-    "  get OID             Print a record's fields, one FIELD<TAB>VALUE a line.\n"
-    "  user NAME [--password P] [--rights COMPONENT=RRRR ...]\n"
-    "                      Create or change a user; RRRR: open, delete, write, new (1 or 0).\n"
-    "  print OID --pdf FILE\n"
-    "                      Write the printed trip sheet OID as a PDF file.\n"
-    "  export OID --template FILE --out FILE\n"
-    "                      Fill a template (.docx, .dotx) with trip sheet OID; write a .docx.\n"
-    "\n"
-    "The store is --db PATH|URL, else $KELMIRA_DB, else the default file. Rows are printed\n"
-    "tab-separated under a header of field names; dates as yyyy.MM.dd, numbers with a\n"
-    "decimal comma.\n";
 
 int printRegistration()
 {
@@ -98,12 +75,49 @@ int unregisterLibrary(const QString& name)
     return 0;
 }
 
+// What a command is given: its words after the command's name, the store and the options.
+struct Invocation {
+    QStringList words;
+    QString location;
+    const QCommandLineParser& parser;
+};
+
+struct Option {
+    QCommandLineOption option;
+    bool isSet(const Invocation& call) const { return call.parser.isSet(option); }
+    QString value(const Invocation& call) const { return call.parser.value(option); }
+};
+
+Option option(const char* name, const char* help, const char* valueName)
+{
+    return {QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(help), QString::fromLatin1(valueName))};
+}
+
+const Option dbOption =
+    option("db", "The store: an SQLite file or postgresql://user:password@host:port/dbname.", "location");
+const Option passwordOption = option("password", "user: the new password (\"\": none).", "password");
+const Option rightsOption = option("rights", "user: COMPONENT=RRRR (open, delete, write, new); repeat or list several.", "rights");
+const Option pdfOption = option("pdf", "print: the PDF file to write.", "file");
+const Option templateOption = option("template", "export: the template file.", "file");
+const Option outOption = option("out", "export: the document to write.", "file");
+
+// One command: its name and words as the help shows them, what it does, how
+// many words it takes, the options it cannot do without, and the work.
+struct Command {
+    const char* name;
+    const char* usage;
+    const char* help;
+    int minWords;
+    int maxWords; // -1: no limit
+    QList<const Option*> required;
+    std::function<int(const Invocation&)> run;
+};
+
 // The rights come after --rights and also as the words that follow the name.
-int putUser(const QString& location, const QStringList& words, const QCommandLineParser& parser,
-            const QCommandLineOption& passwordOption, const QCommandLineOption& rightsOption)
+int putUser(const Invocation& call)
 {
     QList<bo::ComponentRights> rights;
-    for (const QString& text : parser.values(rightsOption) + words.mid(1)) {
+    for (const QString& text : call.parser.values(rightsOption.option) + call.words.mid(1)) {
         bo::ComponentRights right;
         if (!ctl::readRights(text, &right)) {
             err() << "Netinkamos teisės: " << text << " (rašykite KOMPONENTAS=1111)." << Qt::endl;
@@ -111,8 +125,71 @@ int putUser(const QString& location, const QStringList& words, const QCommandLin
         }
         rights << right;
     }
-    const QString password = parser.value(passwordOption);
-    return ctl::putUser(location, words.first(), parser.isSet(passwordOption) ? &password : nullptr, rights, out(), err());
+    const QString password = passwordOption.value(call);
+    return ctl::putUser(call.location, call.words.first(), passwordOption.isSet(call) ? &password : nullptr, rights,
+                        out(), err());
+}
+
+const QList<Command>& commands()
+{
+    static const QList<Command> table = {
+        {"registration", "", "Print what the module registers, one tab-separated item per line.", 0, 0, {},
+         [](const Invocation&) { return printRegistration(); }},
+        {"libraries", "", "Print the library registry: name and file, one per line.", 0, 0, {},
+         [](const Invocation&) { return printLibraries(); }},
+        {"register", "[FILE]", "Register a module library (default: the bundled one).", 0, 1, {},
+         [](const Invocation& c) { return registerLibrary(c.words.value(0)); }},
+        {"unregister", "[NAME]", "Remove a library from the registry (default: Kelmira).", 0, 1, {},
+         [](const Invocation& c) { return unregisterLibrary(c.words.value(0, bundledLibraryName)); }},
+        {"init", "", "Create the store or bring its schema up to date; print its version.", 0, 0, {},
+         [](const Invocation& c) { return ctl::initStore(c.location, out(), err()); }},
+        {"demo", "", "Fill an empty store with the demo fleet (a store with data is refused).", 0, 0, {},
+         [](const Invocation& c) { return ctl::seedDemoStore(c.location, out(), err()); }},
+        {"call", "NAME PARAM", "Run a named call of the business object and print its rows.", 2, 2, {},
+         [](const Invocation& c) { return ctl::runCall(c.location, c.words.at(0), c.words.at(1), out(), err()); }},
+        {"list", "TYPE PARAM", "Print the rows of a list object (e.g. list O4000400 \"'O4000400',''\").", 2, 2, {},
+         [](const Invocation& c) { return ctl::printList(c.location, c.words.at(0), c.words.at(1), out(), err()); }},
+        {"put", "OID FIELD=VALUE ...",
+         "Create (bare type id) or change a record; print its OIDR. Dates\n"
+         "yyyy.MM.dd [HH:mm], numbers with \".\" or \",\", NULL for a null.",
+         2, -1, {}, [](const Invocation& c) { return ctl::putRecord(c.location, c.words.at(0), c.words.mid(1), out(), err()); }},
+        {"get", "OID", "Print a record's fields, one FIELD<TAB>VALUE a line.", 1, 1, {},
+         [](const Invocation& c) { return ctl::getRecord(c.location, c.words.at(0), out(), err()); }},
+        {"user", "NAME [--password P] [--rights COMPONENT=RRRR ...]",
+         "Create or change a user; RRRR: open, delete, write, new (1 or 0).", 1, -1, {},
+         [](const Invocation& c) { return putUser(c); }},
+        {"print", "OID --pdf FILE", "Write the printed trip sheet OID as a PDF file.", 1, 1, {&pdfOption},
+         [](const Invocation& c) { return ctl::printSheet(c.location, c.words.at(0), pdfOption.value(c), out(), err()); }},
+        {"export", "OID --template FILE --out FILE", "Fill a template (.docx, .dotx) with trip sheet OID; write a .docx.",
+         1, 1, {&templateOption, &outOption},
+         [](const Invocation& c) {
+             return ctl::exportSheet(c.location, c.words.at(0), templateOption.value(c), outOption.value(c), out(), err());
+         }},
+    };
+    return table;
+}
+
+QString commandsHelp()
+{
+    QString text = QStringLiteral("Commands:\n");
+    for (const Command& command : commands()) {
+        const QString head = QStringLiteral("  %1 %2").arg(QString::fromLatin1(command.name), QString::fromLatin1(command.usage));
+        text += head.size() < 22 ? head.leftJustified(22) : head + QStringLiteral("\n") + QString(22, QLatin1Char(' '));
+        // A help of several lines keeps its later lines under the first.
+        text += QString::fromLatin1(command.help).replace(QLatin1Char('\n'), QLatin1Char('\n') + QString(22, QLatin1Char(' ')));
+        text += QLatin1Char('\n');
+    }
+    return text + QStringLiteral("\nThe store is --db PATH|URL, else $KELMIRA_DB, else the default file. Rows are printed\n"
+                                 "tab-separated under a header of field names; dates as yyyy.MM.dd, numbers with a\n"
+                                 "decimal comma.\n");
+}
+
+bool takes(const Command& command, const Invocation& call)
+{
+    const int n = int(call.words.size());
+    if (n < command.minWords || (command.maxWords >= 0 && n > command.maxWords))
+        return false;
+    return std::all_of(command.required.begin(), command.required.end(), [&](const Option* o) { return o->isSet(call); });
 }
 
 } // namespace
@@ -129,27 +206,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_TEXT));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Kelmira administration and batch commands.\n\n") +
-                                     QString::fromLatin1(commandsHelp));
+    parser.setApplicationDescription(QStringLiteral("Kelmira administration and batch commands.\n\n") + commandsHelp());
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption dbOption(QStringLiteral("db"),
-                                      QStringLiteral("The store: an SQLite file or postgresql://user:password@host:port/dbname."),
-                                      QStringLiteral("location"));
-    parser.addOption(dbOption);
-    const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("user: the new password (\"\": none)."),
-                                            QStringLiteral("password"));
-    const QCommandLineOption rightsOption(QStringLiteral("rights"),
-                                          QStringLiteral("user: COMPONENT=RRRR (open, delete, write, new); repeat or list several."),
-                                          QStringLiteral("rights"));
-    parser.addOptions({passwordOption, rightsOption});
-    const QCommandLineOption pdfOption(QStringLiteral("pdf"), QStringLiteral("print: the PDF file to write."),
-                                       QStringLiteral("file"));
-    const QCommandLineOption templateOption(QStringLiteral("template"), QStringLiteral("export: the template file."),
-                                            QStringLiteral("file"));
-    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("export: the document to write."),
-                                       QStringLiteral("file"));
-    parser.addOptions({pdfOption, templateOption, outOption});
+    for (const Option* o : {&dbOption, &passwordOption, &rightsOption, &pdfOption, &templateOption, &outOption})
+        parser.addOption(o->option);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do (see Commands)."));
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("The command's arguments."),
                                  QStringLiteral("[arguments...]"));
@@ -160,44 +221,18 @@ int main(int argc, char* argv[])
         err() << parser.helpText();
         return 2;
     }
-    const QString command = args.first();
-    const QString argument = args.value(1);
-    if (command == QLatin1String("registration"))
-        return printRegistration();
-    if (command == QLatin1String("libraries"))
-        return printLibraries();
-    if (command == QLatin1String("register"))
-        return registerLibrary(argument);
-    if (command == QLatin1String("unregister"))
-        return unregisterLibrary(argument.isEmpty() ? bundledLibraryName : argument);
-    const QString location = ctl::storeLocation(parser.value(dbOption));
-    if (command == QLatin1String("init"))
-        return ctl::initStore(location, out(), err());
-    if (command == QLatin1String("demo"))
-        return ctl::seedDemoStore(location, out(), err());
-    if ((command == QLatin1String("call") || command == QLatin1String("list")) && args.size() != 3) {
-        err() << "Komandai " << command << " reikia dviejų argumentų.\n\n" << parser.helpText();
+    const QString name = args.first();
+    const auto command = std::find_if(commands().begin(), commands().end(),
+                                      [&](const Command& c) { return name == QLatin1String(c.name); });
+    if (command == commands().end()) {
+        err() << "Nežinoma komanda: " << name << "\n\n" << parser.helpText();
         return 2;
     }
-    if (command == QLatin1String("call"))
-        return ctl::runCall(location, argument, args.at(2), out(), err());
-    if (command == QLatin1String("list"))
-        return ctl::printList(location, argument, args.at(2), out(), err());
-    if (command == QLatin1String("put") && args.size() >= 3)
-        return ctl::putRecord(location, argument, args.mid(2), out(), err());
-    if (command == QLatin1String("get") && args.size() == 2)
-        return ctl::getRecord(location, argument, out(), err());
-    if (command == QLatin1String("user") && args.size() >= 2)
-        return putUser(location, args.mid(1), parser, passwordOption, rightsOption);
-    if (command == QLatin1String("print") && args.size() == 2 && parser.isSet(pdfOption))
-        return ctl::printSheet(location, argument, parser.value(pdfOption), out(), err());
-    if (command == QLatin1String("export") && args.size() == 2 && parser.isSet(templateOption) && parser.isSet(outOption))
-        return ctl::exportSheet(location, argument, parser.value(templateOption), parser.value(outOption), out(), err());
-    if (command == QLatin1String("put") || command == QLatin1String("get") || command == QLatin1String("user") ||
-        command == QLatin1String("print") || command == QLatin1String("export")) {
-        err() << "Komandai " << command << " trūksta argumentų.\n\n" << parser.helpText();
+    const Invocation call{args.mid(1), ctl::storeLocation(parser.value(dbOption.option)), parser};
+    if (!takes(*command, call)) {
+        err() << "Komandai " << name << " netinka argumentai: " << name << ' ' << command->usage << "\n\n"
+              << parser.helpText();
         return 2;
     }
-    err() << "Nežinoma komanda: " << command << "\n\n" << parser.helpText();
-    return 2;
+    return command->run(call);
 }
