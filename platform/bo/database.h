@@ -41,9 +41,17 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens (and creates, for a new SQLite file) the store and brings its
-    // schema up to date. Throws StorageError with a readable message.
-    static std::unique_ptr<Database> open(const QString& location);
+    // Whether opening may make a store that is not there yet. Only the
+    // commands that set a store up, and the application's default store, do:
+    // a mistyped path must not leave an empty store behind.
+    enum class Creation { Allowed, Refused };
+
+    // Opens (and creates, for a new SQLite file when allowed) the store and
+    // brings its schema up to date. A store of a newer program, an SQLite file
+    // holding someone else's tables, and a missing file that may not be made
+    // are refused. An SQLite file without write permission opens read-only.
+    // Throws StorageError with a readable message.
+    static std::unique_ptr<Database> open(const QString& location, Creation creation = Creation::Allowed);
     // Opens without touching the schema.
     static std::unique_ptr<Database> connect(const QString& location);
 
@@ -52,6 +60,11 @@ public:
     // in the generic data folder when there is none there yet.
     static QString defaultLocation();
     static bool isPostgresUrl(const QString& location);
+    // The location fit to show: a PostgreSQL address with its password masked
+    // (postgresql://user:***@host/db), even when the address is malformed.
+    static QString shownLocation(const QString& location);
+    // The message every change of a read-only store is refused with.
+    static QString readOnlyMessage();
 
     const SqlDialect& dialect() const { return *dialect_; }
     Engine engine() const { return dialect_->engine(); }
@@ -66,6 +79,9 @@ public:
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
 
     bool inTransaction() const { return transactionDepth_ > 0; }
+    // An SQLite file opened without write access: reads work, every writing
+    // transaction is refused with readOnlyMessage().
+    bool readOnly() const { return readOnly_; }
 
 private:
     friend class Transaction;
@@ -75,6 +91,7 @@ private:
     QString connectionName_;
     std::unique_ptr<SqlDialect> dialect_;
     int transactionDepth_ = 0;
+    bool readOnly_ = false;
 };
 
 // A transaction that is rolled back unless committed. Nested transactions join

@@ -6,6 +6,7 @@
 #include "platform/bo/migrations.h"
 #include "platform/bo/rights.h"
 #include "platform/bo/object_types.h"
+#include "platform/bo/session.h"
 #include "tests/support/test_store.h"
 
 #include <QDate>
@@ -128,6 +129,47 @@ TEST_F(BoDatabase, AStoreOfTheFirstVersionKeepsItsRowsAndLosesWhatIsNoLongerUsed
     EXPECT_EQ(administrators.values.first().first().toString(), QStringLiteral("admin"));
 }
 
+TEST_F(BoDatabase, AStoreOfANewerProgramIsRefusedNamingBothVersions)
+{
+    const int newer = bo::latestSchemaVersion() + 5;
+    db->execute(QStringLiteral("INSERT INTO kelmira_schema (version, name, applied) VALUES (?, ?, ?)"),
+                {newer, QStringLiteral("future"), QStringLiteral("2030-01-01T00:00:00Z")});
+    try {
+        store->open();
+        ADD_FAILURE() << "opened";
+    } catch (const bo::StorageError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Duomenų bazės schemos versija %1 naujesnė nei programos (%2). "
+                                              "Atnaujinkite programą.")
+                                   .arg(newer)
+                                   .arg(bo::latestSchemaVersion()));
+    }
+}
+
+// The missing steps are one transaction: when a later one fails, the earlier
+// ones are undone too and the store stays at the version it had.
+TEST_F(BoDatabase, AFailedUpgradeLeavesTheStoreAsItWas)
+{
+    QString reason;
+    const std::unique_ptr<TestStore> empty = TestStore::create(&reason);
+    ASSERT_TRUE(empty) << reason.toStdString();
+    const std::unique_ptr<bo::Database> raw = bo::Database::connect(empty->location());
+    ASSERT_EQ(bo::schemaVersion(*raw), 0);
+    ASSERT_GE(bo::latestSchemaVersion(), 2);
+    // Recording any step after the first fails.
+    if (empty->isPostgres()) {
+        raw->execute(QStringLiteral("CREATE FUNCTION refuse_step() RETURNS trigger LANGUAGE plpgsql AS "
+                                    "$$ BEGIN IF NEW.version > 1 THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$"));
+        raw->execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON kelmira_schema FOR EACH ROW "
+                                    "EXECUTE FUNCTION refuse_step()"));
+    } else {
+        raw->execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON kelmira_schema WHEN NEW.version > 1 "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    }
+    EXPECT_THROW(bo::migrate(*raw), bo::StorageError);
+    EXPECT_EQ(bo::schemaVersion(*raw), 0);
+    EXPECT_TRUE(raw->connection().record(QStringLiteral("firm")).isEmpty()) << "the first step's tables are gone";
+}
+
 TEST_F(BoDatabase, TransactionsRollBackUnlessCommittedAndNestedOnesJoinTheOuter)
 {
     {
@@ -220,17 +262,95 @@ TEST_F(BoDatabase, ASecondWriterWaitsForTheFirstInsteadOfFailing)
     EXPECT_EQ(count(*db, QStringLiteral("second saw 1")), 1);
 }
 
-TEST(BoStoreLocation, UnreachableOrMalformedStoresGiveAReadableError)
+TEST(BoStoreLocation, UnreachableOrMalformedStoresGiveAReadableErrorWithoutThePassword)
 {
-    for (const char* location : {"postgresql://nobody@127.0.0.1:1/none", "postgresql://", "/proc/no/such/dir/x.sqlite"}) {
-        SCOPED_TRACE(location);
+    const struct {
+        const char* location;
+        const char* says;
+    } cases[] = {
+        {"postgresql://nobody:slaptas@127.0.0.1:1/none", "nepasiekiamas"},
+        {"postgresql://", "Netinkamas duomenų bazės adresas"},
+        {"postgresql://jonas:slaptas@", "postgresql://jonas:***@"},
+        {"/proc/no/such/dir/x.sqlite", "nepavyko atidaryti"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location);
         try {
-            bo::Database::open(QString::fromLatin1(location));
+            bo::Database::open(QString::fromUtf8(c.location));
             ADD_FAILURE() << "opened";
         } catch (const bo::StorageError& e) {
-            EXPECT_FALSE(e.message().isEmpty());
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.says))) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(QLatin1String("slaptas"))) << e.message().toStdString();
         }
     }
+    EXPECT_EQ(bo::Database::shownLocation(QStringLiteral("postgresql://jonas@db.lt:5433/kelmira")),
+              QStringLiteral("postgresql://jonas@db.lt:5433/kelmira"));
+    EXPECT_EQ(bo::Database::shownLocation(QStringLiteral("postgres://jonas:sl@p/tas@db.lt/kelmira")),
+              QStringLiteral("postgres://jonas:***@db.lt/kelmira"));
+}
+
+// An SQLite store on disk, made as a test needs it.
+class StoreFile : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir folder;
+};
+
+TEST_F(StoreFile, AFileOfAnotherProgramIsRefusedAndLeftAsItWas)
+{
+    {
+        const auto other = bo::Database::connect(path("other.sqlite"));
+        other->execute(QStringLiteral("CREATE TABLE cats (name TEXT)"));
+    }
+    try {
+        bo::Database::open(path("other.sqlite"));
+        ADD_FAILURE() << "opened";
+    } catch (const bo::StorageError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("nėra Kelmira duomenų bazė"))) << e.message().toStdString();
+    }
+    const auto other = bo::Database::connect(path("other.sqlite"));
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'")).toInt(), 1);
+
+    QFile empty(path("empty.sqlite"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_EQ(bo::schemaVersion(*bo::Database::open(empty.fileName())), bo::latestSchemaVersion())
+        << "an empty file becomes a store";
+}
+
+TEST_F(StoreFile, AMissingStoreIsMadeOnlyWhereAllowed)
+{
+    EXPECT_THROW(bo::Database::open(path("missing.sqlite"), bo::Database::Creation::Refused), bo::StorageError);
+    EXPECT_FALSE(QFileInfo::exists(path("missing.sqlite")));
+    bo::Database::open(path("missing.sqlite"), bo::Database::Creation::Allowed);
+    EXPECT_TRUE(QFileInfo::exists(path("missing.sqlite")));
+    EXPECT_NO_THROW(bo::Database::open(path("missing.sqlite"), bo::Database::Creation::Refused));
+}
+
+TEST_F(StoreFile, AStoreWithoutWritePermissionIsReadButNeverChanged)
+{
+    {
+        const auto db = bo::Database::open(path("store.sqlite"));
+        db->execute(QStringLiteral("INSERT INTO firm (\"Name\") VALUES (?)"), {QStringLiteral("UAB Likęs")});
+    }
+    ASSERT_TRUE(QFile::setPermissions(path("store.sqlite"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QByteArray before = [&] {
+        QFile f(path("store.sqlite"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const bo::SessionPtr session = bo::Session::open(path("store.sqlite"));
+    EXPECT_TRUE(session->readOnly());
+    const vx::VxObjectUIOPtr editor = session->createEditor(QStringLiteral("O0000100"));
+    editor->setOIDR(QStringLiteral("O00001001"));
+    ASSERT_EQ(editor->Read().Code, 0);
+    EXPECT_EQ(editor->Fields().value(QStringLiteral("Name")).toString(), QStringLiteral("UAB Likęs"));
+    editor->Fields().setValue(QStringLiteral("Name"), QStringLiteral("UAB Kitas"));
+    const vx::Status saved = editor->Save();
+    EXPECT_NE(saved.Code, 0);
+    EXPECT_EQ(saved.Message, bo::Database::readOnlyMessage());
+    QFile after(path("store.sqlite"));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
 }
 
 // The default store is in the application's data folder; a store an earlier
