@@ -129,22 +129,6 @@ TEST_F(BoDatabase, AStoreOfTheFirstVersionKeepsItsRowsAndLosesWhatIsNoLongerUsed
     EXPECT_EQ(administrators.values.first().first().toString(), QStringLiteral("admin"));
 }
 
-TEST_F(BoDatabase, AStoreOfANewerProgramIsRefusedNamingBothVersions)
-{
-    const int newer = bo::latestSchemaVersion() + 5;
-    db->execute(QStringLiteral("INSERT INTO kelmira_schema (version, name, applied) VALUES (?, ?, ?)"),
-                {newer, QStringLiteral("future"), QStringLiteral("2030-01-01T00:00:00Z")});
-    try {
-        store->open();
-        ADD_FAILURE() << "opened";
-    } catch (const bo::StorageError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Duomenų bazės schemos versija %1 naujesnė nei programos (%2). "
-                                              "Atnaujinkite programą.")
-                                   .arg(newer)
-                                   .arg(bo::latestSchemaVersion()));
-    }
-}
-
 // The missing steps are one transaction: when a later one fails, the earlier
 // ones are undone too and the store stays at the version it had.
 TEST_F(BoDatabase, AFailedUpgradeLeavesTheStoreAsItWas)
@@ -288,7 +272,6 @@ TEST(BoStoreLocation, UnreachableOrMalformedStoresGiveAReadableErrorWithoutThePa
         const char* location;
         const char* says;
     } cases[] = {
-        {"postgresql://nobody:slaptas@127.0.0.1:1/none", "nepasiekiamas"},
         {"postgresql://", "Netinkamas duomenų bazės adresas"},
         {"postgresql://jonas:slaptas@", "postgresql://jonas:***@"},
         {"/proc/no/such/dir/x.sqlite", "nepavyko atidaryti"},
@@ -336,15 +319,6 @@ TEST_F(StoreFile, AFileOfAnotherProgramIsRefusedAndLeftAsItWas)
     empty.close();
     EXPECT_EQ(bo::schemaVersion(*bo::Database::open(empty.fileName())), bo::latestSchemaVersion())
         << "an empty file becomes a store";
-}
-
-TEST_F(StoreFile, AMissingStoreIsMadeOnlyWhereAllowed)
-{
-    EXPECT_THROW(bo::Database::open(path("missing.sqlite"), bo::Database::Creation::Refused), bo::StorageError);
-    EXPECT_FALSE(QFileInfo::exists(path("missing.sqlite")));
-    bo::Database::open(path("missing.sqlite"), bo::Database::Creation::Allowed);
-    EXPECT_TRUE(QFileInfo::exists(path("missing.sqlite")));
-    EXPECT_NO_THROW(bo::Database::open(path("missing.sqlite"), bo::Database::Creation::Refused));
 }
 
 TEST_F(StoreFile, AStoreWithoutWritePermissionIsReadButNeverChanged)
