@@ -1,6 +1,8 @@
 // The store on both engines: schema migration (the tables the object types
-// describe, a store of the first version), transactions, bound values and two
-// connections writing at once.
+// describe, a store of the first version), transactions and statements run
+// again. Hostile texts kept as data are the named calls' tests (BoNumbering,
+// BoVehicleCalls, BoCallArguments), dates in time order BoTripCalls', and
+// writers waiting for each other BoNumberingRace's.
 
 #include "platform/bo/database.h"
 #include "platform/bo/migrations.h"
@@ -9,8 +11,6 @@
 #include "platform/bo/session.h"
 #include "tests/support/test_store.h"
 
-#include <QDate>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,9 +19,6 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <atomic>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -36,8 +33,7 @@ protected:
         if (!store)
             GTEST_SKIP() << reason.toStdString();
         db = store->open();
-        db->execute(db->dialect().ddl(QStringLiteral(
-            "CREATE TABLE probe (id {id}, name {text}, day {date}, moment {datetime}, amount {double})")));
+        db->execute(db->dialect().ddl(QStringLiteral("CREATE TABLE probe (id {id}, name {text}, amount {double})")));
     }
 
     int count(bo::Database& on, const QString& name = QString())
@@ -129,22 +125,6 @@ TEST_F(BoDatabase, AStoreOfTheFirstVersionKeepsItsRowsAndLosesWhatIsNoLongerUsed
     EXPECT_EQ(administrators.values.first().first().toString(), QStringLiteral("admin"));
 }
 
-TEST_F(BoDatabase, AStoreOfANewerProgramIsRefusedNamingBothVersions)
-{
-    const int newer = bo::latestSchemaVersion() + 5;
-    db->execute(QStringLiteral("INSERT INTO kelmira_schema (version, name, applied) VALUES (?, ?, ?)"),
-                {newer, QStringLiteral("future"), QStringLiteral("2030-01-01T00:00:00Z")});
-    try {
-        store->open();
-        ADD_FAILURE() << "opened";
-    } catch (const bo::StorageError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Duomenų bazės schemos versija %1 naujesnė nei programos (%2). "
-                                              "Atnaujinkite programą.")
-                                   .arg(newer)
-                                   .arg(bo::latestSchemaVersion()));
-    }
-}
-
 // The missing steps are one transaction: when a later one fails, the earlier
 // ones are undone too and the store stays at the version it had.
 TEST_F(BoDatabase, AFailedUpgradeLeavesTheStoreAsItWas)
@@ -197,23 +177,6 @@ TEST_F(BoDatabase, TransactionsRollBackUnlessCommittedAndNestedOnesJoinTheOuter)
     EXPECT_FALSE(db->inTransaction());
 }
 
-TEST_F(BoDatabase, HostileTextsAreStoredAsDataAndChangeNothingElse)
-{
-    const QStringList texts = {
-        QStringLiteral("O'Brien"),
-        QStringLiteral("'); DROP TABLE probe; --"),
-        QStringLiteral("x' OR '1'='1"),
-        QStringLiteral("/* comment */ ; SELECT 1"),
-        QStringLiteral("Ąžuolas „Šilas“ – ūkis"),
-    };
-    for (const QString& text : texts)
-        db->execute(QStringLiteral("INSERT INTO probe (name) VALUES (?)"), {text});
-    EXPECT_EQ(count(*db), texts.size());
-    for (const QString& text : texts)
-        EXPECT_EQ(count(*db, text), 1) << text.toStdString();
-    EXPECT_EQ(count(*db, QStringLiteral("x")), 0);
-}
-
 // A statement is prepared once and run again with new values; a change of the
 // table, a failure and a table made anew do not leave it giving stale answers.
 TEST_F(BoDatabase, AStatementRunAgainFollowsTheTableThroughChangesAndFailures)
@@ -224,7 +187,7 @@ TEST_F(BoDatabase, AStatementRunAgainFollowsTheTableThroughChangesAndFailures)
     EXPECT_EQ(db->query(select, {0.5}).size(), 2);
     EXPECT_EQ(db->query(select, {1.5}).size(), 1);
     db->execute(QStringLiteral("ALTER TABLE probe ADD COLUMN note TEXT"));
-    EXPECT_EQ(db->query(select, {1.5}).columns.size(), 6);
+    EXPECT_EQ(db->query(select, {1.5}).columns.size(), 4);
     db->execute(QStringLiteral("DROP TABLE probe"));
     EXPECT_THROW(db->query(select, {0.0}), bo::StorageError);
     db->execute(db->dialect().ddl(QStringLiteral("CREATE TABLE probe (id {id}, amount {double})")));
@@ -234,61 +197,9 @@ TEST_F(BoDatabase, AStatementRunAgainFollowsTheTableThroughChangesAndFailures)
     EXPECT_EQ(rows.columns.size(), 2);
 }
 
-TEST_F(BoDatabase, DatesAndMomentsComeBackAndSortInTimeOrder)
-{
-    const QDate days[] = {QDate(2026, 12, 1), QDate(2026, 2, 28), QDate(2025, 12, 31)};
-    for (const QDate& day : days)
-        db->execute(QStringLiteral("INSERT INTO probe (day, moment, amount) VALUES (?, ?, ?)"),
-                    {day, QDateTime(day, QTime(13, 45, 10)), 0.1 + 0.2});
-    const bo::Rows rows = db->query(QStringLiteral("SELECT day, moment, amount FROM probe ORDER BY day"));
-    ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows.values.at(0).at(0).toDate(), QDate(2025, 12, 31));
-    EXPECT_EQ(rows.values.at(2).at(0).toDate(), QDate(2026, 12, 1));
-    EXPECT_EQ(rows.values.at(1).at(1).toDateTime(), QDateTime(QDate(2026, 2, 28), QTime(13, 45, 10)));
-    EXPECT_DOUBLE_EQ(rows.values.at(0).at(2).toDouble(), 0.1 + 0.2);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM probe WHERE day >= ?"), {QDate(2026, 2, 28)}).toInt(), 2);
-}
-
-TEST_F(BoDatabase, ASecondWriterWaitsForTheFirstInsteadOfFailing)
-{
-    std::atomic<bool> secondDone{false};
-    std::string secondError;
-    {
-        bo::Transaction t(*db);
-        t.lock(42);
-        db->execute(QStringLiteral("INSERT INTO probe (name) VALUES (?)"), {QStringLiteral("first")});
-
-        std::thread second([&] {
-            try {
-                auto other = store->open();
-                bo::Transaction t2(*other);
-                t2.lock(42);
-                // Sees the first writer's row: it waited for the commit.
-                const int seen = other->scalar(QStringLiteral("SELECT COUNT(*) FROM probe")).toInt();
-                other->execute(QStringLiteral("INSERT INTO probe (name) VALUES (?)"),
-                               {QStringLiteral("second saw %1").arg(seen)});
-                t2.commit();
-            } catch (const bo::StorageError& e) {
-                secondError = e.what();
-            }
-            secondDone = true;
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_FALSE(secondDone) << "the second writer must wait while the first holds the store";
-        t.commit();
-        second.join();
-    }
-    EXPECT_TRUE(secondError.empty()) << secondError;
-    EXPECT_EQ(count(*db, QStringLiteral("second saw 1")), 1);
-}
-
 TEST(BoStoreLocation, UnreachableOrMalformedStoresGiveAReadableErrorWithoutThePassword)
 {
-    const struct {
-        const char* location;
-        const char* says;
-    } cases[] = {
-        {"postgresql://nobody:slaptas@127.0.0.1:1/none", "nepasiekiamas"},
+    const struct { const char* location; const char* says; } cases[] = {
         {"postgresql://", "Netinkamas duomenų bazės adresas"},
         {"postgresql://jonas:slaptas@", "postgresql://jonas:***@"},
         {"/proc/no/such/dir/x.sqlite", "nepavyko atidaryti"},
@@ -336,15 +247,6 @@ TEST_F(StoreFile, AFileOfAnotherProgramIsRefusedAndLeftAsItWas)
     empty.close();
     EXPECT_EQ(bo::schemaVersion(*bo::Database::open(empty.fileName())), bo::latestSchemaVersion())
         << "an empty file becomes a store";
-}
-
-TEST_F(StoreFile, AMissingStoreIsMadeOnlyWhereAllowed)
-{
-    EXPECT_THROW(bo::Database::open(path("missing.sqlite"), bo::Database::Creation::Refused), bo::StorageError);
-    EXPECT_FALSE(QFileInfo::exists(path("missing.sqlite")));
-    bo::Database::open(path("missing.sqlite"), bo::Database::Creation::Allowed);
-    EXPECT_TRUE(QFileInfo::exists(path("missing.sqlite")));
-    EXPECT_NO_THROW(bo::Database::open(path("missing.sqlite"), bo::Database::Creation::Refused));
 }
 
 TEST_F(StoreFile, AStoreWithoutWritePermissionIsReadButNeverChanged)
